@@ -1,0 +1,87 @@
+// Runs the real program, whose path is in the macro CONSOLE.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
+#include "tests/reference.h"
+
+namespace {
+
+// Exit status, standard output, standard error.
+using Outcome = std::tuple<int, std::string, std::string>;
+
+// `words` follow the program's name on a shell's command line.
+Outcome run(const std::string& words, const std::string& input) {
+  const std::string stem = "console_test." + std::to_string(getpid());
+  const std::string in = stem + ".in", out = stem + ".out", err = stem + ".err";
+  std::ofstream(in) << input;
+  const std::string line = "{ '" CONSOLE "' " + words + "; } <" + in + " >" + out + " 2>" + err;
+  const int status = std::system(line.c_str());
+
+  const auto read = [](const std::string& path) {
+    return (std::ostringstream() << std::ifstream(path).rdbuf()).str();
+  };
+  const Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(out), read(err)};
+  for (const std::string& path : {in, out, err}) std::filesystem::remove(path);
+  return outcome;
+}
+
+std::string repeat(const std::string& text, int count) {
+  std::string all;
+  while (count-- > 0) all += text;
+  return all;
+}
+
+TEST(Console, PrintsEachOperationsResult) {
+  for (const reference::Operation* operation : reference::operations) {
+    const reference::Inputs inputs = reference::random_inputs(*operation, 1);
+    std::ostringstream input, expected;
+    input.precision(17);
+    for (const reference::Values& values : inputs) {
+      for (double value : values) input << value << '\n';
+    }
+    for (double value : operation->evaluate(inputs)) expected << value << ' ';
+    EXPECT_EQ(run(operation->name, input.str()), Outcome(0, expected.str() + "\n", ""));
+  }
+}
+
+TEST(Console, PrintsNegatedZerosAndLeavesFurtherWordsAndInputAlone) {
+  EXPECT_EQ(run("calcAB more words && cat", repeat(" 0", 456) + " rest"),
+            Outcome(0, repeat("-0 ", 480) + "\n rest", ""));
+}
+
+TEST(Console, RejectsAnythingButAWholeCommand) {
+  const std::string message =
+      "First input should be a command string. Possible values: "
+      "'calcAB' 'calcATQATS' 'calcGp' 'calcGrad' 'calcHp'\n";
+  for (const char* command : {"", "''", "calcab", "calcA", "calcABC"}) {
+    EXPECT_EQ(run(command, repeat("0 ", 456)), Outcome(1, "", message)) << command;
+  }
+}
+
+TEST(Console, SaysWhichElementItCouldNotRead) {
+  EXPECT_EQ(
+      run("calcAB", repeat("1 ", 455)),
+      Outcome(2, "",
+              "calcAB: cannot read element 240 of us: the input ended (456 numbers are needed)\n"));
+  EXPECT_EQ(
+      run("calcGp", repeat("1 ", 144) + "one " + repeat("1 ", 2000)),
+      Outcome(2, "",
+              "calcGp: cannot read element 1 of QNs: not a number (1116 numbers are needed)\n"));
+}
+
+TEST(Console, FailsWhenTheResultCannotBeWritten) {
+  // The first result fits the stream's buffer and fails at the flush; the second fails before it.
+  for (const char* number : {"0 ", "0.123 "}) {
+    EXPECT_EQ(run("calcHp >/dev/full", repeat(number, 1812)),
+              Outcome(2, "", "calcHp: cannot write the result to standard output\n"));
+  }
+}
+
+}  // namespace
