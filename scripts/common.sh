@@ -4,9 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
 
-# require PACKAGE...: installs those Debian packages that are missing, and a C++ toolchain.
+# The Debian packages for building and running the modules, and for the tests and the benchmark.
+run_packages=(cmake make g++ binutils g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 octave)
+# shellcheck disable=SC2034
+test_packages=("${run_packages[@]}" libgtest-dev googletest libbenchmark-dev libeigen3-dev
+  wine wine64)
+
+# require PACKAGE...: installs those that are missing.
 require() {
-  local packages=(cmake make g++ "$@") missing=() sudo=() package
+  local packages=("$@") missing=() sudo=() package
   if ! command -v apt-get >/dev/null; then
     echo "This system has no apt. If a step below fails, install your system's equivalents of" \
       "these Debian packages: ${packages[*]}" >&2
