@@ -72,3 +72,8 @@ for bad = {{}, {5}, {{'calcAB'}}, {''}, {'calcATQATSx'}}
   expect_error('', ['First input should be a command string. Possible values: ' ...
                     '''calcAB'' ''calcATQATS'' ''calcGp'' ''calcGrad'' ''calcHp'''], 1, bad{1}{:});
 end
+
+% The help text is found beside the module, and its example runs.
+example = regexp(evalc('help trelvo'), 'Example:[^\n]*(.*?;)\s*(\n\n|$)', 'tokens', 'once');
+eval(example{1});
+assert(x(7:12, 1:2), repmat([1, 1.9], 6, 1));
