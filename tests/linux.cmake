@@ -22,6 +22,7 @@ target_compile_definitions(console_test PRIVATE CONSOLE="$<TARGET_FILE:trelvo_co
 if(NOT TRELVO_SANITIZE)
   set(octave octave-cli --norc --no-history --path $<TARGET_FILE_DIR:trelvo_mex>)
   add_test(NAME Octave.Module COMMAND ${octave} ${CMAKE_CURRENT_SOURCE_DIR}/octave_test.m)
+  add_test(NAME Octave.Example COMMAND ${octave} ${PROJECT_SOURCE_DIR}/examples/six_masses.m)
 endif()
 
 # Options that would change results must stop the compiler, with the reason.
