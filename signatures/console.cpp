@@ -1,6 +1,7 @@
 // The console entry: `trelvo <operation>` reads the operation's inputs from standard input, in
 // order and column by column, and prints the result on one line.
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -14,14 +15,24 @@ namespace {
 constexpr int exit_bad_command = 1;
 constexpr int exit_bad_stream = 2;
 
+// Returns null, or the reason why there is no number.
+const char* read_number(double* number) {
+  const int converted = std::scanf("%lf", number);
+  if (std::ferror(stdin)) return "the input failed";
+  if (converted == EOF) return "the input ended";
+
+  // Left to itself, scanf takes "1,5" for 1, and "1.2.3" for two numbers.
+  const int next = std::ungetc(std::getchar(), stdin);
+  return converted == 1 && (next == EOF || std::isspace(next)) ? nullptr : "not a number";
+}
+
 // Fills one input slot, or says on standard error which element it could not read.
 bool read_input(const char* operation, Operand input, double* slot, int numbers_needed) {
   for (int k = 0; k < entry_count(input.pattern); ++k) {
-    const int converted = std::scanf("%lf", &slot[k]);
-    if (converted == 1) continue;
+    const char* reason = read_number(&slot[k]);
+    if (!reason) continue;
     std::fprintf(stderr, "%s: cannot read element %d of %s: %s (%d numbers are needed)\n",
-                 operation, k + 1, input.name,
-                 converted == EOF ? "the input ended" : "not a number", numbers_needed);
+                 operation, k + 1, input.name, reason, numbers_needed);
     return false;
   }
   return true;

@@ -66,14 +66,20 @@ TEST(Console, RejectsAnythingButAWholeCommand) {
 }
 
 TEST(Console, SaysWhichElementItCouldNotRead) {
-  EXPECT_EQ(
-      run("calcAB", repeat("1 ", 455)),
-      Outcome(2, "",
-              "calcAB: cannot read element 240 of us: the input ended (456 numbers are needed)\n"));
-  EXPECT_EQ(
-      run("calcGp", repeat("1 ", 144) + "one " + repeat("1 ", 2000)),
-      Outcome(2, "",
-              "calcGp: cannot read element 1 of QNs: not a number (1116 numbers are needed)\n"));
+  const struct {
+    std::string words, input, complaint;
+  } table[] = {
+      {"calcAB", repeat("1 ", 455), "240 of us: the input ended"},
+      {"calcAB", repeat("1 ", 144) + "one " + repeat("1 ", 999), "1 of Bs: not a number"},
+      {"calcAB", "1 1.2.3 " + repeat("1 ", 999), "2 of As: not a number"},
+      {"calcAB", repeat("1 ", 455) + "1,5", "240 of us: not a number"},
+      {"calcAB </", "", "1 of As: the input failed"},
+  };
+  for (const auto& [words, input, complaint] : table) {
+    EXPECT_EQ(
+        run(words, input),
+        Outcome(2, "", "calcAB: cannot read element " + complaint + " (456 numbers are needed)\n"));
+  }
 }
 
 TEST(Console, FailsWhenTheResultCannotBeWritten) {
