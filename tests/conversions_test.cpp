@@ -45,6 +45,10 @@ TEST(FromMex, PicksThePatternsEntriesFromEveryFormOfArgument) {
       {dense(4, 1, vector), row_1x4, 0, {0, 4}},
       {sparse(4, 1, vector), row_1x4, 4, {0, 4}},
       {sparse(1, 4, vector), row_1x4, 1, {0, 4}},
+      // A stored -0.0, as in the module's own results, and room that holds no entry.
+      {{mxArray::Type::sparse, {4, 1}, {-0.0, stale}, {0, 1}, {1, 3}}, column_4x1, 4, {-0.0, 0}},
+      {{mxArray::Type::sparse, {1, 4}, {-0.0}, {0, 0, 1, 1, 1}, {0}}, column_4x1, 4, {-0.0, 0}},
+      {{mxArray::Type::sparse, {1, 1}, {stale}, {0, 0}, {0}}, column_4x1, 0, {0, 0}},
   };
   for (int row = 0; const auto& [source, pattern, scratch_length, expected] : table) {
     SCOPED_TRACE(row++);
@@ -65,8 +69,13 @@ TEST(FromMex, RaisesItsErrorsBeforeItWrites) {
       {{mxArray::Type::single, {4, 3}}, matrix_4x3, type},
       {{mxArray::Type::dense, {1, 1, 2}, {1, 2}}, matrix_4x3, type},
       {dense(3, 4, Values(12)), matrix_4x3, shape},
+      {dense(4, 4, Values(16)), matrix_4x3, shape},
+      {dense(4, 2, Values(8)), matrix_4x3, shape},
       {sparse(12, 1, Values(12, 1)), matrix_4x3, shape},
       {dense(2, 2, Values(4)), column_4x1, shape},
+      {dense(2, 4, Values(8)), column_4x1, shape},
+      {dense(1, 5, Values(5)), column_4x1, shape},
+      {dense(1, 3, Values(3)), column_4x1, shape},
       {dense(1, 0, {}), column_4x1, shape},
       {{mxArray::Type::sparse, {(1ull << 32) + 4, 1}, {}, {0, 0}}, column_4x1, shape},
   };
