@@ -10,7 +10,8 @@ add_executable(gateway_test gateway_test.cpp)
 target_link_libraries(gateway_test PRIVATE reference stand_in gtest_main)
 add_test(NAME Wine.Gateway COMMAND gateway_test)
 
-add_test(NAME Wine.Console COMMAND sh -c [[yes 1e-3 | "$@" calcGp]] -
-         ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:trelvo_console>)
-set_tests_properties(Wine.Console PROPERTIES PASS_REGULAR_EXPRESSION
-                     "(6e-06 )+(1\\.8e-05 )+(1\\.2e-05 )+\r?\n")
+# With every input 0.001, a row of G v is 1e-06 times its number of terms.
+add_test(NAME Wine.Console COMMAND sh -c [[
+  result=$(yes 1e-3 | "$@" calcGp) &&
+    echo "$result" | grep -E '^(6e-06 ){6}(1.8e-05 ){702}(1.2e-05 ){12}\s?$'
+  ]] - ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:trelvo_console>)

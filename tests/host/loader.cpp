@@ -12,7 +12,7 @@
 
 void* stand_in::module_export(const char* name) {
 #ifdef _WIN32
-  static const HMODULE library = LoadLibraryA(MODULE);
+  static const HMODULE library = LoadLibraryW(L"" MODULE);
   void* address = library ? reinterpret_cast<void*>(GetProcAddress(library, name)) : nullptr;
 #else
   static void* const library = dlopen(MODULE, RTLD_NOW);
