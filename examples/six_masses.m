@@ -21,11 +21,11 @@ end
 % KKT system. What is left in the rows of the controls is the gradient of the cost.
 forced = @(u) -full(trelvo('calcAB', A, B, u));
 point = @(u, x) [u; x; -full(trelvo('calcATQATS', A, Q, QN, x, S, u))];
-control_rows = @(z) full(z(1:240));
-hessian_times = @(u) control_rows(trelvo('calcHp', A, B, Q, QN, R, S, point(u, forced(u))));
+control_rows = @(z) z(1:240);
+hessian_times = @(u) control_rows(full(trelvo('calcHp', A, B, Q, QN, R, S, point(u, forced(u)))));
 
 start = point(zeros(240, 1), unforced(:));
-slope = control_rows(trelvo('calcGrad', A, B, Q, QN, R, S, start, x0));
+slope = control_rows(full(trelvo('calcGrad', A, B, Q, QN, R, S, start, x0)));
 [u, ~, ~, iterations] = pcg(hessian_times, -slope, 1e-12, 240);
 
 x = unforced(:) + forced(u);

@@ -5,7 +5,7 @@
 //   subject to  A x_k + B u_k - x_{k+1} = 0, with multiplier lam_k, for k = 0..N-1.
 //
 // G is the Hessian of the cost, C the Jacobian of the dynamics and H = [G C'; C 0]. Matrices are
-// column-major, and R, Q and QN are applied as they are given, never symmetrised.
+// column-major. R, Q and QN enter G as they are given, also when they are not symmetric.
 //
 // Every element of every result is one fixed chain of rounded products and sums, so every bit of
 // it is fixed, except the sign and payload of a NaN.

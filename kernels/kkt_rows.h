@@ -56,7 +56,7 @@ inline Vector<nx> terminal_rows(const KktMatrix& H, const PrimalDual& p) {
 }
 
 // The rows of lam_k: B u_k + A x_k - x_{k+1}, without x_0. The products come in calcAB's order,
-// so for calcAB's states these rows are exactly zero.
+// so for calcAB's states, if finite, these rows are exactly zero.
 inline Vector<nx> multiplier_rows(const KktMatrix& H, const PrimalDual& p, int k) {
   auto rows = product(H.B, p.v.u[k]);
   if (k > 0) add_product(rows, H.A, p.v.x[k]);

@@ -12,8 +12,8 @@
 #error "trelvo's results are exact to the bit: excess precision (x87) rounds differently; use SSE2"
 #endif
 
-// Clang has no macro for the separate parts of fast-math, but rejects this pragma under them and
-// quotes the line.
+// Clang has no macro for -funsafe-math-optimizations and its parts, but rejects this pragma under
+// them and quotes the line.
 #ifdef __clang__
 #pragma float_control(except, on, push)  // trelvo's results are exact to the bit: no fast-math
 #pragma float_control(pop)
