@@ -19,18 +19,21 @@ int calcATQATS(const double* const* inputs, double* const* outputs, int*, double
   const auto u = load_stages<nu, 1, N - 1>(inputs[5], nu);  // u_0 is never read
   double* ATQATS = outputs[0];
 
+  // Each stage sums in a local: summed in place, beside the column it reads, GCC 14 makes it slow.
   Matrix<nx, N + 1> ATQ;
   ATQ[N] = product(QN, x[N]);
   for (int k = N - 1; k >= 1; --k) {
-    ATQ[k] = product(Q, x[k]);
-    add_product_backwards(ATQ[k], At, ATQ[k + 1]);
+    auto sum = product(Q, x[k]);
+    add_product_backwards(sum, At, ATQ[k + 1]);
+    ATQ[k] = sum;
   }
 
   Matrix<nx, N> ATS;
   ATS[N - 1] = product(S, u[N - 1]);
   for (int k = N - 2; k >= 1; --k) {
-    ATS[k] = product(S, u[k]);
-    add_product_backwards(ATS[k], At, ATS[k + 1]);
+    auto sum = product(S, u[k]);
+    add_product_backwards(sum, At, ATS[k + 1]);
+    ATS[k] = sum;
   }
 
   for (int k = 1; k <= N; ++k) {
