@@ -1,8 +1,10 @@
 // The console entry: `trelvo <operation>` reads the operation's inputs from standard input, in
 // order and column by column, and prints the result on one line.
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "matlab/host.h"
@@ -15,15 +17,35 @@ namespace {
 constexpr int exit_bad_command = 1;
 constexpr int exit_bad_stream = 2;
 
-// Returns null, or the reason why there is no number.
-const char* read_number(double* number) {
-  const int converted = std::scanf("%lf", number);
-  if (std::ferror(stdin)) return "the input failed";
-  if (converted == EOF) return "the input ended";
+// A double that is written out in full takes about 1,100 characters.
+constexpr int longest_word = 4096;
 
-  // Left to itself, scanf takes "1,5" for 1, and "1.2.3" for two numbers.
-  const int next = std::ungetc(std::getchar(), stdin);
-  return converted == 1 && (next == EOF || std::isspace(next)) ? nullptr : "not a number";
+// C allows only letters, digits and '_' within "nan(...)", but MinGW's strtod takes anything there.
+bool has_bad_nan_tag(const char* word, const char* end) {
+  const auto allowed = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+  const char* bracket = std::strchr(word, '(');
+  return bracket && !std::all_of(bracket + 1, end - 1, allowed);
+}
+
+// Returns null, or the reason why there is no number. Only a whole word counts as one: scanf would
+// take "1,5" and "1e-" for 1.
+const char* read_number(double* number) {
+  char word[longest_word + 1];
+  int length = 0;
+  int next = std::getchar();
+  while (std::isspace(next)) next = std::getchar();
+  for (; next != EOF && !std::isspace(next); next = std::getchar()) {
+    if (length == longest_word) return "not a number";
+    word[length++] = static_cast<char>(next);
+  }
+  word[length] = '\0';
+  std::ungetc(next, stdin);
+  if (std::ferror(stdin)) return "the input failed";
+  if (length == 0) return "the input ended";
+
+  char* end;
+  *number = std::strtod(word, &end);
+  return end == word + length && !has_bad_nan_tag(word, end) ? nullptr : "not a number";
 }
 
 // Fills one input slot, or says on standard error which element it could not read.

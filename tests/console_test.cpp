@@ -56,6 +56,28 @@ TEST(Console, PrintsNegatedZerosAndLeavesFurtherWordsAndInputAlone) {
             Outcome(0, repeat("-0 ", 480) + "\n rest", ""));
 }
 
+TEST(Console, ReadsEveryFormOfNumberBetweenAnyWhiteSpace) {
+  const struct {
+    std::string word, printed;
+  } table[] = {
+      {"+5.", "5"},
+      {"-.5E+1", "-5"},
+      {"0x1.8p1", "3"},
+      {"-Inf", "-inf"},
+      {"NaN", "nan"},
+      {"nan(a_1)", "nan"},
+      {"1e999", "inf"},
+      {"5e-324", "4.94066e-324"},
+      {"0." + repeat("0", 1100) + "25e1101", "2.5"},
+  };
+  // With QN all ones, the last rows of G v are the sum of x_40. The word ends the input.
+  const std::string before = repeat("0\t", 144) + repeat("1\r\n", 144) + repeat(" 0 ", 827);
+  for (const auto& [word, printed] : table) {
+    EXPECT_EQ(run("calcGp", before + word),
+              Outcome(0, repeat("0 ", 708) + repeat(printed + " ", 12) + "\n", ""));
+  }
+}
+
 TEST(Console, RejectsAnythingButAWholeCommand) {
   const std::string message =
       "First input should be a command string. Possible values: "
@@ -73,6 +95,11 @@ TEST(Console, SaysWhichElementItCouldNotRead) {
       {"calcAB", repeat("1 ", 144) + "one " + repeat("1 ", 999), "1 of Bs: not a number"},
       {"calcAB", "1 1.2.3 " + repeat("1 ", 999), "2 of As: not a number"},
       {"calcAB", repeat("1 ", 455) + "1,5", "240 of us: not a number"},
+      {"calcAB", "1 - 1", "2 of As: not a number"},
+      {"calcAB", "1 1.5e- 1", "2 of As: not a number"},
+      {"calcAB", "1 0x1p", "2 of As: not a number"},
+      {"calcAB", {'1', '\0', '5'}, "1 of As: not a number"},
+      {"calcAB", repeat("0", 4097), "1 of As: not a number"},
       {"calcAB </", "", "1 of As: the input failed"},
   };
   for (const auto& [words, input, complaint] : table) {
@@ -84,8 +111,11 @@ TEST(Console, SaysWhichElementItCouldNotRead) {
 
 TEST(Console, FailsWhenTheResultCannotBeWritten) {
   // The first result fits the stream's buffer and fails at the flush; the second fails before it.
-  for (const char* number : {"0 ", "0.123 "}) {
-    EXPECT_EQ(run("calcHp >/dev/full", repeat(number, 1812)),
+  // The third is one byte more than the buffer's 4096, which leaves the flush nothing to write.
+  const std::string one_over = repeat("0 ", 852) + repeat("10 ", 736) + repeat("1 ", 224);
+  ASSERT_EQ(std::get<1>(run("calcHp", one_over)).size(), 4097u);
+  for (const std::string& input : {repeat("0 ", 1812), repeat("0.123 ", 1812), one_over}) {
+    EXPECT_EQ(run("calcHp >/dev/full", input),
               Outcome(2, "", "calcHp: cannot write the result to standard output\n"));
   }
 }

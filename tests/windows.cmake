@@ -15,3 +15,11 @@ add_test(NAME Wine.Console COMMAND sh -c [[
   result=$(yes 1e-3 | "$@" calcGp) &&
     echo "$result" | grep -E '^(6e-06 ){6}(1.8e-05 ){702}(1.2e-05 ){12}\s?$'
   ]] - ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:trelvo_console>)
+
+# Windows has a strtod of its own.
+add_test(NAME Wine.ConsoleRefusesBrokenNumbers COMMAND sh -c [[
+  for word in 1.5e- 0x1p 0x. 0xp1 'nan(1,2)'; do
+    complaint=$(yes "$word" | "$@" calcGp 2>&1)
+    [ $? = 2 ] && echo "$complaint" | grep 'element 1 of Qs: not a number' || exit 1
+  done
+  ]] - ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:trelvo_console>)
