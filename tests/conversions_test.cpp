@@ -77,6 +77,7 @@ TEST(FromMex, RaisesItsErrorsBeforeItWrites) {
       {dense(1, 5, Values(5)), column_4x1, shape},
       {dense(1, 3, Values(3)), column_4x1, shape},
       {dense(1, 0, {}), column_4x1, shape},
+      {dense(0, 1, {}), column_4x1, shape},
       {{mxArray::Type::sparse, {(1ull << 32) + 4, 1}, {}, {0, 0}}, column_4x1, shape},
   };
   for (int row = 0; const auto& entry : table) {
